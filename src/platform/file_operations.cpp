@@ -1,0 +1,153 @@
+#include "platform/file_operations.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QScopeGuard>
+#include <QUuid>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/descriptor.h"
+
+namespace quiravo {
+namespace {
+
+constexpr size_t kBlockSize = 1 << 20;
+constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+// Without O_NONBLOCK, opening a named pipe would wait for a writer.
+constexpr int kReadOnly = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
+std::optional<struct stat> RegularFileStatus(const Descriptor& file) {
+  struct stat status {};
+  const bool isRegular = fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode);
+  return isRegular ? std::optional(status) : std::nullopt;
+}
+
+ssize_t ReadBlock(const Descriptor& file, std::vector<char>& block, off_t offset) {
+  return TEMP_FAILURE_RETRY(pread(file.Number(), block.data(), block.size(), offset));
+}
+
+bool HoldSameBytes(const Descriptor& first, const Descriptor& second) {
+  const auto one = RegularFileStatus(first);
+  const auto other = RegularFileStatus(second);
+  if (!one || !other || one->st_size != other->st_size) {
+    return false;
+  }
+  if (one->st_dev == other->st_dev && one->st_ino == other->st_ino) {
+    return true;
+  }
+  std::vector<char> left(kBlockSize);
+  std::vector<char> right(kBlockSize);
+  for (off_t offset = 0; offset < one->st_size;) {
+    const ssize_t count = ReadBlock(first, left, offset);
+    if (count <= 0 || ReadBlock(second, right, offset) != count ||
+        std::memcmp(left.data(), right.data(), count) != 0) {
+      return false;
+    }
+    offset += count;
+  }
+  return true;
+}
+
+Outcome StreamToDevice(const Descriptor& from, const Descriptor& to) {
+  std::vector<char> block(kBlockSize);
+  for (off_t offset = 0;;) {
+    const ssize_t count = ReadBlock(from, block, offset);
+    if (count <= 0) {
+      return DoneIf(count == 0 && fsync(to.Number()) == 0);
+    }
+    // What a short write leaves over is read again in the next round.
+    const ssize_t written = TEMP_FAILURE_RETRY(write(to.Number(), block.data(), count));
+    if (written <= 0) {
+      return Outcome::kFailed;
+    }
+    offset += written;
+  }
+}
+
+std::string NumberedName(std::string name, int number) {
+  if (number > 1) {
+    name.insert(std::min(name.rfind('.'), name.size()), '-' + std::to_string(number));
+  }
+  return name;
+}
+
+// Gives 0, or the error number: EEXIST when the name is taken.
+int RenameWithoutReplacing(int folder, const char* from, const char* to) {
+  if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  // Some drivers for sticks and network shares lack that flag. There the name is claimed first.
+  if (errno != EINVAL || !Descriptor(openat(folder, to, kCreateNew, 0666))) {
+    return errno;
+  }
+  if (renameat(folder, from, folder, to) == 0) {
+    return 0;
+  }
+  unlinkat(folder, to, 0);
+  return EIO;
+}
+
+// Copies to the first free name from the given number on.
+Outcome WriteCopy(const Descriptor& source, int folder, const std::string& name, int number) {
+  const std::string draft = ".copy-" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+  Descriptor copy(openat(folder, draft.c_str(), kCreateNew, 0666));
+  if (!copy) {
+    return Outcome::kFailed;
+  }
+  const auto removeDraft = qScopeGuard([&] { unlinkat(folder, draft.c_str(), 0); });
+  const Outcome streamed = StreamToDevice(source, copy);
+  copy.Close();
+  if (streamed == Outcome::kFailed) {
+    return Outcome::kFailed;
+  }
+  int error = EEXIST;
+  while (error == EEXIST) {
+    error = RenameWithoutReplacing(folder, draft.c_str(), NumberedName(name, number++).c_str());
+  }
+  fsync(folder);
+  return DoneIf(error == 0);
+}
+
+}  // namespace
+
+Outcome CopyFile(Drives& drives, const QString& source, const QString& destination) {
+  const auto from = drives.HostFile(source);
+  const auto to = drives.HostFile(destination);
+  if (!from || !to || !to->has_filename()) {
+    return Outcome::kFailed;
+  }
+  const Descriptor original(open(from->c_str(), kReadOnly));
+  // Every later step goes through this descriptor, so it stays on the volume that is there now.
+  const Descriptor folder(open(to->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!RegularFileStatus(original) || !folder) {
+    return Outcome::kFailed;
+  }
+  for (int number = 1;; ++number) {
+    const std::string name = NumberedName(to->filename(), number);
+    struct stat status {};
+    if (fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      return errno == ENOENT ? WriteCopy(original, folder.Number(), to->filename(), number)
+                             : Outcome::kFailed;
+    }
+    if (HoldSameBytes(original, Descriptor(openat(folder.Number(), name.c_str(), kReadOnly)))) {
+      return Outcome::kDone;
+    }
+  }
+}
+
+Outcome DeleteFile(Drives& drives, const QString& path) {
+  const auto file = drives.HostFile(path);
+  struct stat status {};
+  if (!file || lstat(file->c_str(), &status) != 0) {
+    return Outcome::kFailed;
+  }
+  // unlink heeds only the folder's permissions, and access() lets root write anything.
+  const bool isProtected = !S_ISLNK(status.st_mode) &&
+                           ((status.st_mode & 0222) == 0 || access(file->c_str(), W_OK) != 0);
+  return DoneIf(!isProtected && unlink(file->c_str()) == 0);
+}
+
+}  // namespace quiravo
