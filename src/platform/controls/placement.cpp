@@ -1,0 +1,28 @@
+#include "platform/controls/placement.h"
+
+namespace quiravo {
+
+QRect ToPixels(const TwipsRect& rectangle) {
+  constexpr int kTwipsPerPixel = 15;
+  return {rectangle.left / kTwipsPerPixel, rectangle.top / kTwipsPerPixel,
+          rectangle.width / kTwipsPerPixel, rectangle.height / kTwipsPerPixel};
+}
+
+void Place(QWidget* control, const Placement& placement) {
+  control->setObjectName(placement.name);
+  control->setAccessibleName(placement.accessibleName);
+  control->setGeometry(ToPixels(placement.rectangle));
+  control->lower();
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+  QWidget* previous = nullptr;
+  for (QWidget* control : controls) {
+    if (previous) {
+      QWidget::setTabOrder(previous, control);
+    }
+    previous = control;
+  }
+}
+
+}  // namespace quiravo
