@@ -31,7 +31,7 @@ TextBox* MakeBox(QWidget* page, const Placement& placement, const QString& text)
 }  // namespace
 
 DownloadPage::DownloadPage(QWidget* parent, Drives& drives)
-    : QWidget(parent),
+    : OrderedPage(parent),
       drives_(drives),
       URLVideo(MakeBox(this, {"URLVideo", kAddressRectangle, "Video URL"}, "")),
       Navegador(new WebPane(this, {"Navegador", {3960, 0, 3495, 2775}, "Preview"})),

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/controls/fields.h"
+#include "platform/controls/tabbed_pages.h"
 #include "platform/controls/web_pane.h"
 #include "platform/drives.h"
 
 namespace quiravo {
 
 // Cuts the video code from an address, previews the video and starts the download scripts.
-class DownloadPage : public QWidget {
+class DownloadPage : public OrderedPage {
  public:
   DownloadPage(QWidget* parent, Drives& drives);
 

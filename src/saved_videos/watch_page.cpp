@@ -9,7 +9,7 @@
 namespace quiravo {
 
 WatchPage::WatchPage(QWidget* parent, Drives& drives, Beep beep)
-    : QWidget(parent),
+    : OrderedPage(parent),
       drives_(drives),
       beep_(std::move(beep)),
       Text3(new TextBox(this, {"Text3", {1440, 2400, 1815, 285}, "Search"}, "",

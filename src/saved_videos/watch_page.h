@@ -5,13 +5,14 @@
 #include "platform/application.h"
 #include "platform/controls/fields.h"
 #include "platform/controls/file_list.h"
+#include "platform/controls/tabbed_pages.h"
 #include "platform/player/media_player.h"
 #include "saved_videos/exclusao_form.h"
 
 namespace quiravo {
 
 // Finds a saved video, plays it, opens its folder, or hands it to the delete dialog.
-class WatchPage : public QWidget {
+class WatchPage : public OrderedPage {
  public:
   WatchPage(QWidget* parent, Drives& drives, Beep beep);
 

@@ -18,6 +18,14 @@ Label::Label(QWidget* parent, const Placement& placement, const QString& caption
   colours.setColor(QPalette::WindowText, look.colour);
   setPalette(colours);
   SetCaption(caption);
+  // Some letters reach left of where they start.
+  setContentsMargins(look.alignment.testFlag(Qt::AlignLeft) ? 1 : 0, 0, 0, 0);
+  if (wordWrap() && heightForWidth(width()) > height()) {
+    // Give up the empty row above the capitals, not the last line's descenders. Only this margin
+    // may be negative, and it holds for all four sides.
+    setMargin(-1);
+    setContentsMargins(contentsMargins() + QMargins(1, 0, 1, 0));
+  }
 }
 
 void Label::SetCaption(const QString& caption) {

@@ -15,14 +15,4 @@ void Place(QWidget* control, const Placement& placement) {
   control->lower();
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> controls) {
-  QWidget* previous = nullptr;
-  for (QWidget* control : controls) {
-    if (previous) {
-      QWidget::setTabOrder(previous, control);
-    }
-    previous = control;
-  }
-}
-
 }  // namespace quiravo

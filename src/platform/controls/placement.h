@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <initializer_list>
 
 namespace quiravo {
 
@@ -25,7 +24,5 @@ QRect ToPixels(const TwipsRect& rectangle);
 
 // Names the control and puts it behind its siblings: a container makes its controls front to back.
 void Place(QWidget* control, const Placement& placement);
-
-void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 }  // namespace quiravo
