@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSlider>
 #include <QToolButton>
 
@@ -75,6 +76,7 @@ MediaPlayer::MediaPlayer(QWidget* parent, const Placement& placement, Drives& dr
       playOrPause_(new QAction(this)),
       stop_(new QAction(QIcon(ArtworkFile("player_stop")), "Stop", this)),
       mute_(new QAction("Mute", this)),
+      menu_(new QMenu(this)),
       seekBar_(MakeSlider(this, "seekBar", "Position", kSeekSteps)),
       time_(new QLabel(this)),
       volume_(MakeSlider(this, "volume", "Volume", 100)) {
@@ -84,8 +86,7 @@ MediaPlayer::MediaPlayer(QWidget* parent, const Placement& placement, Drives& dr
   speaker.addFile(ArtworkFile("player_muted"), {}, QIcon::Normal, QIcon::On);
   mute_->setIcon(speaker);
   mute_->setCheckable(true);
-  addActions({playOrPause_, stop_, mute_});
-  setContextMenuPolicy(Qt::ActionsContextMenu);
+  menu_->addActions({playOrPause_, stop_, mute_});
 
   LayOutControls();
   ConnectControls();
@@ -97,6 +98,10 @@ void MediaPlayer::SetURL(const QString& path) {
   url_ = path;
   PlayFromStart();
   ShowState();
+}
+
+void MediaPlayer::contextMenuEvent(QContextMenuEvent* event) {
+  menu_->popup(event->globalPos());
 }
 
 void MediaPlayer::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include "platform/drives.h"
 
 class QLabel;
+class QMenu;
 class QSlider;
 
 namespace quiravo {
@@ -22,6 +23,7 @@ class MediaPlayer : public QWidget {
   void SetURL(const QString& path);
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -37,6 +39,7 @@ class MediaPlayer : public QWidget {
   QAction* playOrPause_;
   QAction* stop_;
   QAction* mute_;
+  QMenu* menu_;
   QSlider* seekBar_;
   QLabel* time_;
   QSlider* volume_;

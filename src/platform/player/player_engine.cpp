@@ -19,6 +19,8 @@ constexpr std::pair<const char*, const char*> kOptions[] = {
     {"audio-display", "no"},
     {"sid", "no"},
     {"osd-level", "0"},
+    // A frame is asked for in the right proportions, and must be filled to its edges.
+    {"keepaspect", "no"},
     // Frames are announced when they are due, so that drawing never has to wait.
     {"video-timing-offset", "0"},
     // The software renderer aborts the process on a video that a phone has marked as turned, so
