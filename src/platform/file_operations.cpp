@@ -63,6 +63,8 @@ Outcome StreamToDevice(const Descriptor& from, const Descriptor& to) {
     if (written <= 0) {
       return Outcome::kFailed;
     }
+    // Sets the device to work on this block while the next is read. fsync reports its failures.
+    sync_file_range(to.Number(), offset, written, SYNC_FILE_RANGE_WRITE);
     offset += written;
   }
 }
