@@ -13,6 +13,8 @@ void IsolateEnvironment(const QString& home) {
       qunsetenv(qPrintable(name));
     }
   }
+  // Left unset, it would have a bus started for the test.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   qputenv("HOME", home.toUtf8());
   qputenv("XDG_RUNTIME_DIR", home.toUtf8());
 }
