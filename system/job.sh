@@ -35,7 +35,7 @@ has_terminal() {
 
 # Writes over the progress line before it.
 show_progress() {
-  printf '\r%-60s' "${1//[[:cntrl:]]/ }"
+  printf '\r%-78s' "${1//[[:cntrl:]]/ }"
   progress_shown=yes
 }
 
