@@ -1,6 +1,7 @@
 #include "platform/file_operations.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 
 #include <QScopeGuard>
@@ -51,17 +52,24 @@ bool HoldSameBytes(const Descriptor& first, const Descriptor& second) {
   return true;
 }
 
-Outcome StreamToDevice(const Descriptor& from, const Descriptor& to) {
+// Gives the number of bytes appended: 0 at the source's end, and -1 on a failure.
+ssize_t AppendBlock(const Descriptor& from, const Descriptor& to, off_t offset) {
+  const ssize_t sent =
+      TEMP_FAILURE_RETRY(sendfile(to.Number(), from.Number(), &offset, kBlockSize));
+  if (sent >= 0 || errno != EINVAL) {
+    return sent;
+  }
+  // A few file systems cannot copy inside the kernel.
   std::vector<char> block(kBlockSize);
+  const ssize_t count = ReadBlock(from, block, offset);
+  return count <= 0 ? count : TEMP_FAILURE_RETRY(write(to.Number(), block.data(), count));
+}
+
+Outcome StreamToDevice(const Descriptor& from, const Descriptor& to) {
   for (off_t offset = 0;;) {
-    const ssize_t count = ReadBlock(from, block, offset);
-    if (count <= 0) {
-      return DoneIf(count == 0 && fsync(to.Number()) == 0);
-    }
-    // What a short write leaves over is read again in the next round.
-    const ssize_t written = TEMP_FAILURE_RETRY(write(to.Number(), block.data(), count));
+    const ssize_t written = AppendBlock(from, to, offset);
     if (written <= 0) {
-      return Outcome::kFailed;
+      return DoneIf(written == 0 && fsync(to.Number()) == 0);
     }
     // Sets the device to work on this block while the next is read. fsync reports its failures.
     sync_file_range(to.Number(), offset, written, SYNC_FILE_RANGE_WRITE);
