@@ -133,7 +133,8 @@ class Bench : public WindowFixture {
       QTest::qWait(200);  // for its start-up to end
       return Milliseconds([&] { player.PlayUntilPicture(home->Path(kConverted + "clip.mp4")); });
     };
-    Compare("Double click to the first picture", 15, 1.5, ours, bare);
+    // Many rounds: about one start in three takes the engine 100 ms longer, on either side.
+    Compare("Double click to the first picture", 61, 1.5, ours, bare);
   }
 
   // Gives the growth of this process's peak memory, in MB.
