@@ -40,7 +40,9 @@ fetch() {
   esac
   local reason=${tool_errors%%$'\n'*}
   reason=${reason#*ERROR: }
-  fail "The video could not be fetched: ${reason%%@(; please report| \(caused by)*}"
+  reason=${reason%%"; please report"*}
+  reason=${reason%%" (caused by"*}
+  fail "The video could not be fetched: $reason"
 }
 
 # download CODE NAME EXTENSION FFMPEG_OPTION...

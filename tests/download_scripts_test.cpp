@@ -109,6 +109,15 @@ class DownloadScriptsTest : public QObject {
     QCOMPARE(home->Entries(kDownloads), {});
   }
 
+  void TheFetchersOwnReasonComesWithoutItsDebuggingAids() {
+    site.Serve("/watch?v=gone", "", Site::Delivery::kNotFound);
+    Job job(Script(), {"gone", "name"});
+    QCOMPARE(job.Finish(), 1);
+    QVERIFY2(job.Errors().startsWith("The video could not be fetched: ") &&
+                 job.Errors().endsWith("HTTP Error 404: Not Found\n"),
+             qPrintable(job.Errors()));
+  }
+
   void WhatIsMissingIsNamed() {
     QDir().rmdir(home->Path(kDownloads));
     Job noFolder(Script(), {"-good", "name"}, Job::Terminal::kAttached);

@@ -57,6 +57,11 @@ void Site::Answer(QTcpSocket* client, const QString& address) {
   requests_.append(address.startsWith('/') ? Address() + address : address);
   const QString path = requests_.back().section('/', 3, -1, QString::SectionIncludeLeadingSep);
   const Page page = pages_.value(path.section('&', 0, 0), {"<p>Blank", Delivery::kWhole});
+  if (page.delivery == Delivery::kNotFound) {
+    client->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    client->disconnectFromHost();
+    return;
+  }
   const QByteArray response = QByteArray("HTTP/1.1 200 OK\r\nContent-Type: ") +
                               (path.endsWith(".mp4") ? "video/mp4" : "text/html") +
                               "\r\nContent-Length: " + QByteArray::number(page.body.size()) +

@@ -16,6 +16,7 @@ class Site : public QTcpServer {
     kDropped,      // the connection closes halfway through the body
     kHeldHalfway,  // until Release
     kHeldAtStart,
+    kNotFound,
   };
 
   Site();
