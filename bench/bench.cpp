@@ -175,6 +175,7 @@ class Bench : public WindowFixture {
         [&] {
           return convert("ffmpeg",
                          "-pix_fmt yuv420p -c:v libx264 -profile:v baseline -b:v 500k -s 320x240 "
+                         "-vf setsar=sar -fpsmax 60 -af aresample=async=1:first_pts=0 "
                          "-c:a aac -ar 22050 -movflags +faststart");
         });
   }

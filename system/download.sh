@@ -19,7 +19,8 @@ fetch() {
   # yt-dlp expands "%" and "$" in the paths that it is given, so it is given none.
   run_tool read_fetcher_line env --chdir="$work_folder" yt-dlp \
     --ignore-config --no-cache-dir --newline --no-playlist --playlist-items 1 \
-    --format-sort res:1080 --retries 3 --fragment-retries 3 --abort-on-unavailable-fragments \
+    --format-sort hdr:sdr,res:1080 \
+    --retries 3 --fragment-retries 3 --abort-on-unavailable-fragments \
     --ffmpeg-location "$ffmpeg" --output 'source.%(ext)s' -- "$VIDEO_PAGE$1"
   local status=$?
   local fetched=("$work_folder"/source.*)
@@ -64,11 +65,12 @@ download() {
   # Later conversions start from this file, so it keeps its size, made even for the codecs.
   local result=$work_folder/result.$extension
   convert_file "What the site sent" "$source" "$result" -map 0:V:0 -map '0:a:0?' \
-    -vf 'crop=trunc(iw/2)*2:trunc(ih/2)*2' -pix_fmt yuv420p -ac 2 -ar 44100 -b:a 192k "$@"
+    -vf 'crop=trunc(iw/2)*2:trunc(ih/2)*2' -pix_fmt yuv420p -fpsmax "$MAX_FRAME_RATE" \
+    -af "$SOUND_IN_STEP" -ac 2 -ar 44100 -b:a 192k "$@"
 
   local file=$name.$extension number=1
   until publish "$result" "$folder/$file"; do
     file=$name-$((++number)).$extension
   done
-  say "Saved as $file"
+  report_saved "$folder/$file"
 }

@@ -5,6 +5,12 @@
 # The containers that count as a video. ffmpeg would otherwise make a film of a text file or a
 # picture, and follow a playlist to other files.
 readonly VIDEO_CONTAINERS=mov,matroska,flv,asf,avi,mpeg,mpegts,mpegvideo,ogg,rm,dv,mxf,nut,swf
+# ffmpeg takes a slow or irregular video that keeps time in milliseconds for 1000 frames a second.
+# shellcheck disable=SC2034
+readonly MAX_FRAME_RATE=60
+# Fills a late start of the sound, and its gaps, with silence. AVI has no other way to keep time.
+# shellcheck disable=SC2034
+readonly SOUND_IN_STEP=aresample=async=1:first_pts=0
 
 work_folder=
 tool_pid=
@@ -115,12 +121,38 @@ run_tool() {
   return "$status"
 }
 
+# A message reads "[PART @ ADDRESS] [LEVEL] TEXT", with any number of parts. Its text may quote the
+# source's name or tags, which are not ffmpeg's words.
 read_ffmpeg_line() {
-  case $1 in
-    "[info]   Duration: "[0-9]*) source_length=" of ${1:19:8}" ;;
-    out_time=[0-9]*) show_progress "Converting: ${1:9:8}$source_length" ;;
-    *"[error] "* | *"[fatal] "*) tool_errors+=$1$'\n' ;;
+  local line=${1//"file:$source"/}
+  while [[ ${line%%]*} == "["*" @ "* && $line == *"] "* ]]; do
+    line=${line#*] }
+  done
+  case $line in
+    "[info]   Duration: "[0-9]*) source_length=" of ${line:19:8}" ;;
+    out_time=[0-9]*) show_progress "Converting: ${line:9:8}$source_length" ;;
+    "[error] "* | "[fatal] "*) tool_errors+=$line$'\n' ;;
+    # A healthy transport stream has one at every join of its segments.
+    "[warning] Packet corrupt"*) [[ $1 == "[mpegts @ "* ]] || tool_errors+=$line$'\n' ;;
   esac
+}
+
+# Sets status.
+# run_ffmpeg ARGUMENT...
+run_ffmpeg() {
+  run_tool read_ffmpeg_line "$ffmpeg" -nostdin -hide_banner -nostats -loglevel repeat+level+info \
+    -progress pipe:1 -abort_on empty_output -format_whitelist "$VIDEO_CONTAINERS" "$@"
+  status=$?
+}
+
+# ffmpeg does not report a WMV that breaks off, but the file's properties, 30 bytes in, state its
+# size. A broadcast states none, and the last twentieth may be an index that nothing needs.
+# is_cut_wmv FILE
+is_cut_wmv() {
+  local id size flags
+  read -r id _ _ _ _ size _ _ _ _ _ flags < <(od -An -j30 -N96 -w96 -tx8 -- "$1" 2>/dev/null)
+  [[ $id == 11cfa9478cabdca1 && $flags ]] &&
+    (((16#$flags & 1) == 0 && $(stat --dereference --format %s -- "$1") < 16#$size * 19 / 20))
 }
 
 # Returns only if TARGET is whole. DESCRIPTION is what a failure calls the source.
@@ -128,16 +160,22 @@ read_ffmpeg_line() {
 convert_file() {
   local description=$1 source=$2 target=$3 source_length='' status
   shift 3
-  run_tool read_ffmpeg_line "$ffmpeg" -nostdin -hide_banner -nostats -loglevel repeat+level+info \
-    -progress pipe:1 -abort_on empty_output -format_whitelist "$VIDEO_CONTAINERS" \
-    -i "file:$source" "$@" "file:$target"
-  status=$?
+  ! is_cut_wmv "$source" || fail "$description is incomplete."
+  # Where the sound changes its rate or channels, ffmpeg would set its filters up anew, and they
+  # would fill in silence from the start once more. So it stops, and goes again without that.
+  run_ffmpeg -reinit_filter:a 0 -i "file:$source" "$@" "file:$target"
+  if [[ $tool_errors == *"Changing audio frame properties"* ]]; then
+    run_ffmpeg -y -i "file:$source" "${@/:first_pts=0/}" "file:$target"
+  fi
 
   # The messages come before the status: ffmpeg exits with 0 when its source breaks off, and when
   # the disk fills up as it finishes the file.
   fail_if_out_of_room "$tool_errors"
   case $tool_errors in
     *"partial file"* | *"ended prematurely"*) fail "$description is incomplete." ;;
+    *"Packet corrupt"* | *"Invalid NAL unit size"* | *"of an EBML number"* | *"asf bad header"*)
+      fail "$description is damaged."
+      ;;
     *"Error writing trailer"* | *"Error closing file"*) fail "The result could not be written." ;;
   esac
   ((status != 0)) || return 0
@@ -157,14 +195,25 @@ convert_file() {
   fail "The conversion failed: ${tool_errors:-ffmpeg ended with status $status}"
 }
 
-# Gives the finished file its name in one step. Returns non-zero if that name is taken.
+# Flushes the finished file, and gives it its name in one step. Returns non-zero if that is taken.
 # publish FILE PATH
 publish() {
   local error
+  if ! error=$(LC_ALL=C sync -- "$1" 2>&1); then
+    fail_if_out_of_room "$error"
+    fail "The result could not be written."
+  fi
   # mv's status does not tell a taken name from success, so look whether the file has moved.
   error=$(LC_ALL=C mv --no-clobber --no-target-directory -- "$1" "$2" 2>&1)
   [[ -e $1 ]] || return 0
   [[ -e $2 || -L $2 ]] && return 1
-  fail_if_out_of_room "$error"
+  fail_if_out_of_room "${error##*: }"
   fail "The result could not be named ${2##*/}."
+}
+
+# Flushes the new name too. Not every file system can, and the file itself is safe by now.
+# report_saved PATH
+report_saved() {
+  sync -- "${1%/*}/" 2>/dev/null
+  say "Saved as ${1##*/}"
 }

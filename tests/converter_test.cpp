@@ -9,6 +9,15 @@ namespace quiravo {
 
 const QString kFields = "-ar 22050 -b 500 -s 320x240";
 
+QByteArray FirstHalf(const QByteArray& file) {
+  return file.first(file.size() / 2);
+}
+
+QByteArray WithAHole(QByteArray file) {
+  std::fill_n(file.begin() + file.size() / 2, file.size() / 4, '\0');
+  return file;
+}
+
 class ConverterTest : public QObject {
   Q_OBJECT
 
@@ -86,10 +95,60 @@ class ConverterTest : public QObject {
     }
   }
 
+  void KeepsTimeAndProportions() {
+    home->Write(kDownloads + "gappy.mkv", MakeClip("mkv", kLateSoundWithAGap + " -vf setsar=0", 4));
+    home->Write(kDownloads + "irregular.wmv", MakeClip("wmv", kIrregularStamps + " -an"));
+    const struct {
+      QString output, options, rate;
+    } cases[] = {
+        {"o.mp4", kFields, "60/1"},
+        {"o.wmv", kFields, "60/1"},
+        {"o.avi", "-vcodec xvid " + kFields, "60/1"},
+        {"o.3gp", "-b 56 -r 15 -ar 8000 -s 176x144", "15/1"},
+    };
+    for (const auto& [output, options, rate] : cases) {
+      const QString path = home->Path(kConverted + output);
+      QCOMPARE(Job(Converter(), Arguments("gappy.mkv", options, output)).Finish(), 0);
+      QCOMPARE(ProbeSound(path), ".#.#");
+      QCOMPARE(Probe(path, "stream=display_aspect_ratio"), "16:9");
+      QFile::remove(path);
+      QCOMPARE(Job(Converter(), Arguments("irregular.wmv", options, output)).Finish(), 0);
+      QCOMPARE(Probe(path, "stream=r_frame_rate"), rate);
+    }
+  }
+
+  void APlayableSourceIsConvertedWhole_data() {
+    QTest::addColumn<QByteArray>("source");
+    const auto segment = [](int start, int channels) {
+      return MakeClip("ts",
+                      QString("-c:a aac -output_ts_offset %1 -ac %2").arg(start).arg(channels));
+    };
+    const QByteArray joined = segment(0, 1) + segment(1, 1) + segment(2, 1);
+    QTest::newRow("joined segments.ts") << joined + segment(3, 1);
+    QTest::newRow("mono, then stereo.ts") << joined + segment(3, 2);
+    QTest::newRow("decoder errors.avi") << MakeClip("avi", "-bsf:v noise=2000", 4);
+    QTest::newRow("[error] No space left.wmv") << MakeClip("wmv", "", 4);
+  }
+
+  void APlayableSourceIsConvertedWhole() {
+    QFETCH(QByteArray, source);
+    home->Write(kDownloads + QTest::currentDataTag(), source);
+    Job job(Converter(), Arguments(QTest::currentDataTag(), kFields, "o.avi"));
+    QVERIFY2(job.Finish() == 0, qPrintable(job.Errors()));
+    QCOMPARE(ProbeSound(home->Path(kConverted + "o.avi")), "####");
+  }
+
   void BadInputIsOneLineAndNoFile() {
     home->Write(kDownloads + "notes.txt", QByteArray("Some words.\n").repeated(500));
     home->Write(kDownloads + "list.mp4", "ffconcat version 1.0\nfile clip.mp4\n");
-    home->Write(kDownloads + "cut.mp4", clip.first(clip.size() / 2));
+    home->Write(kDownloads + "cut.mp4", FirstHalf(clip));
+    home->Write(kDownloads + "hole.mp4", WithAHole(clip));
+    const QByteArray wmv = MakeClip("wmv", "-q:v 2");
+    home->Write(kDownloads + "cut.wmv", FirstHalf(wmv));
+    home->Write(kDownloads + "hole.wmv", WithAHole(wmv));
+    home->Write(kDownloads + "cut.avi", FirstHalf(MakeClip("avi", "-an")));
+    home->Write(kDownloads + "hole.webm", WithAHole(MakeClip("webm", "-s 64x36")));
+    home->Write(kDownloads + "No space left.wmv", "junk");
     const struct {
       QString source, options, output, line;
     } cases[] = {
@@ -98,6 +157,12 @@ class ConverterTest : public QObject {
         {"notes.txt", kFields, "o.mp4", "notes.txt is not a video"},
         {"list.mp4", kFields, "o.mp4", "list.mp4 is not a video"},
         {"cut.mp4", kFields, "o.mp4", "cut.mp4 is incomplete."},
+        {"cut.wmv", kFields, "o.mp4", "cut.wmv is incomplete."},
+        {"cut.avi", kFields, "o.mp4", "cut.avi is damaged."},
+        {"hole.mp4", kFields, "o.mp4", "hole.mp4 is damaged."},
+        {"hole.wmv", kFields, "o.mp4", "hole.wmv is damaged."},
+        {"hole.webm", kFields, "o.mp4", "hole.webm is damaged."},
+        {"No space left.wmv", kFields, "o.mp4", "No space left.wmv is not a video"},
         {"silent.flv", "-ac 1", "o.mp3", "silent.flv has no sound."},
         {"clip.mp4", "-ar -b 500 -s 320x240", "o.mp4", "The audio rate must be"},
         {"clip.mp4", "-ar 22k", "o.mp4", "The audio rate must be"},
@@ -132,6 +197,20 @@ class ConverterTest : public QObject {
       QCOMPARE(home->Read(kConverted + "out.mp4") != "older", replaces);
       QCOMPARE(home->Entries(kConverted), {"out.mp4"});
     }
+  }
+
+  void AResultThatCannotBeFlushedGetsNoName() {
+    home->WriteScript("bin/sync", "exit 1");
+    Job fresh = Convert(kFields);
+    QCOMPARE(fresh.Finish(), 1);
+    QCOMPARE(fresh.Errors(), "The result could not be written.\n");
+    QCOMPARE(home->Entries(kConverted), {});
+
+    home->Write(kConverted + "out.mp4", "older");
+    Job replacing = Convert(kFields, Job::Terminal::kAttached);
+    replacing.Type("y\n \n");
+    QCOMPARE(replacing.Finish(), 1);
+    QCOMPARE(home->Read(kConverted + "out.mp4"), "older");
   }
 
   void OfTwoConversionsToOneNameTheLaterYields() {

@@ -62,6 +62,28 @@ class DownloadScriptsTest : public QObject {
                             : Probe(path, "format_tags=major_brand").startsWith("3gp"));
   }
 
+  void KeepsTime() {
+    site.ServeVideo("unsteady", MakeClip("wmv", kIrregularStamps, 2));
+    site.ServeVideo("gappy", MakeClip("mkv", kLateSoundWithAGap, 4));
+    for (const QString format : {"3gp", "wmv"}) {
+      for (const QString code : {"unsteady", "gappy"}) {
+        QCOMPARE(Job(Script(format), {code, code}).Finish(), 0);
+      }
+      QCOMPARE(Probe(home->Path(kDownloads + "unsteady." + format), "stream=r_frame_rate"), "60/1");
+      QCOMPARE(ProbeSound(home->Path(kDownloads + "gappy." + format)), ".#.#");
+    }
+  }
+
+  void OrdinaryColoursGoBeforeSize() {
+    site.Serve("/watch?v=both", R"(<video>
+        <source src=/hdr.mp4 height=1080 type='video/mp4; codecs="av01.0.08M.10,mp4a.40.2"'>
+        <source src=/-good.mp4 height=360 type='video/mp4; codecs="avc1.42001e,mp4a.40.2"'>
+      </video>)");
+    site.Serve("/hdr.mp4", clip);
+    QCOMPARE(Job(Script(), {"both", "name"}).Finish(), 0);
+    QCOMPARE(site.Requests().filter(".mp4"), {site.Address() + "/-good.mp4"});
+  }
+
   void DownloadsOfOneNameReplaceNothing() {
     home->Write(kDownloads + "same.3gp", "older");
     site.ServeVideo("held", clip, Site::Delivery::kHeldHalfway);

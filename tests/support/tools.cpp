@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace quiravo {
 
@@ -48,6 +49,18 @@ QString Probe(const QString& file, const QString& entry) {
   return RunTool("ffprobe", {"-v", "error", "-select_streams", "0", "-show_entries", entry, "-of",
                              "default=nw=1:nk=1", file})
       .trimmed();
+}
+
+QString ProbeSound(const QString& file) {
+  constexpr int kRate = 8000;
+  const QByteArray samples = RunTool(
+      "ffmpeg", {"-i", file, "-ac", "1", "-ar", QString::number(kRate), "-f", "s8", "pipe:1"});
+  QString marks;
+  for (qsizetype middle = kRate / 2; middle < samples.size(); middle += kRate) {
+    const auto isLoud = [](qint8 sample) { return sample > 4; };
+    marks += std::ranges::any_of(samples.mid(middle, kRate / 100), isLoud) ? '#' : '.';
+  }
+  return marks;
 }
 
 }  // namespace quiravo
