@@ -1,7 +1,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <QScopedValueRollback>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "platform/controls/file_list.h"
@@ -9,6 +11,18 @@
 #include "platform/names.h"
 #include "platform/process_start.h"
 #include "support/window_fixture.h"
+
+// The linker sends the platform's calls of openat here. While this error is not 0, every folder
+// refuses names with it, as a USB stick does.
+static int badNameError = 0;
+extern "C" int __real_openat(int folder, const char* name, int flags, ...);
+extern "C" int __wrap_openat(int folder, const char* name, int flags, mode_t mode) {
+  if (badNameError != 0 && std::strpbrk(name, "\"*:<>?\\|\t")) {
+    errno = badNameError;
+    return -1;
+  }
+  return __real_openat(folder, name, flags, mode);
+}
 
 namespace quiravo {
 
@@ -184,6 +198,28 @@ systemd-1 /mnt/later autofs rw 0 0
     QCOMPARE(home->Entries("to"), QStringList({"a.b-2.mp4", "a.b-3.mp4", "a.b.mp4"}));
     QVERIFY(home->Read("to/a.b.mp4") == common + '1');
     QVERIFY(home->Read("to/a.b-3.mp4") == common + '2');
+  }
+
+  void ACopyChangesOnlyANameThatTheVolumeRefuses_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QStringList>("names");
+    const QStringList changed{"Who_ ________ é-2.mp4", "Who_ ________ é.mp4"};
+    QTest::newRow("takes it") << 0 << QStringList{"Who? \"*:<>\\|\t é.mp4", changed[1]};
+    QTest::newRow("kernel driver") << EINVAL << changed;
+    QTest::newRow("FUSE driver") << ENOENT << changed;
+  }
+
+  void ACopyChangesOnlyANameThatTheVolumeRefuses() {
+    QFETCH(int, error);
+    const QString name = NameFromHost("Who? \"*:<>\\|\t é.mp4");
+    home->Write("film", "new");
+    home->Write("to/Who_ ________ é.mp4", "older");
+    const QScopedValueRollback refusing(badNameError, error);
+    for (int click = 0; click < 2; ++click) {
+      QCOMPARE(CopyFile(home->drives, R"(C:\film)", R"(C:\to\)" + name), Outcome::kDone);
+    }
+    QTEST(home->Entries("to"), "names");
+    QCOMPARE(home->Read("to/" + home->Entries("to").front()), "new");
   }
 
   void AFailedCopyLeavesNothing() {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <utility>
 
 #include "platform/descriptor.h"
 
@@ -100,9 +102,37 @@ int RenameWithoutReplacing(int folder, const char* from, const char* to) {
   return EIO;
 }
 
+std::string DraftName() {
+  return ".copy-" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+}
+
+bool CanCreate(int folder, const std::string& name) {
+  const bool created{Descriptor(openat(folder, name.c_str(), kCreateNew, 0666))};
+  if (created) {
+    unlinkat(folder, name.c_str(), 0);
+  }
+  return created;
+}
+
+// Puts "_" for the characters that FAT32 and exFAT refuse, if this volume refuses them. Only a
+// trial tells: FUSE hides the kind of a volume, and each driver has its own error for a bad name.
+std::string NameForVolume(int folder, const std::string& name) {
+  std::string plain = name;
+  std::set<char> doubtful;
+  for (char& character : plain) {
+    if (static_cast<unsigned char>(character) < ' ' || std::strchr(R"("*:<>?\|)", character)) {
+      doubtful.insert(std::exchange(character, '_'));
+    }
+  }
+  const bool refused = !doubtful.empty() &&
+                       !CanCreate(folder, DraftName().append(doubtful.begin(), doubtful.end())) &&
+                       CanCreate(folder, DraftName());
+  return refused ? plain : name;
+}
+
 // Copies to the first free name from the given number on.
 Outcome WriteCopy(const Descriptor& source, int folder, const std::string& name, int number) {
-  const std::string draft = ".copy-" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+  const std::string draft = DraftName();
   Descriptor copy(openat(folder, draft.c_str(), kCreateNew, 0666));
   if (!copy) {
     return Outcome::kFailed;
@@ -135,11 +165,12 @@ Outcome CopyFile(Drives& drives, const QString& source, const QString& destinati
   if (!RegularFileStatus(original) || !folder) {
     return Outcome::kFailed;
   }
+  const std::string firstName = NameForVolume(folder.Number(), to->filename());
   for (int number = 1;; ++number) {
-    const std::string name = NumberedName(to->filename(), number);
+    const std::string name = NumberedName(firstName, number);
     struct stat status {};
     if (fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-      return errno == ENOENT ? WriteCopy(original, folder.Number(), to->filename(), number)
+      return errno == ENOENT ? WriteCopy(original, folder.Number(), firstName, number)
                              : Outcome::kFailed;
     }
     if (HoldSameBytes(original, Descriptor(openat(folder.Number(), name.c_str(), kReadOnly)))) {
