@@ -1,8 +1,11 @@
+#include <QDesktopServices>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWebEngineView>
 #include <span>
 
+#include "support/tools.h"
 #include "support/window_fixture.h"
 
 namespace quiravo {
@@ -64,6 +67,10 @@ class MainWindowTest : public WindowFixture {
     }
     Click("WebBrowser1");
   }
+
+  Q_INVOKABLE void OpenOnTheDesktop(const QUrl& url) { handedOver.append(url); }
+
+  QList<QUrl> handedOver;
 
  private slots:
   void StartsOnTheDownloadPage() {
@@ -182,6 +189,50 @@ class MainWindowTest : public WindowFixture {
     EVENTUALLY(Shows("WebBrowser1", "newer"));
     Click("Image34");
     EVENTUALLY(Shows("WebBrowser1", "home"));
+  }
+
+  void AScriptGetsNoYesAndCannotKeepItsPage() {
+    site.Serve("/next", "<title>next</title>");
+    FollowLink("href=/next onclick='onbeforeunload = event => event.returnValue = `stay`'");
+    EVENTUALLY(Shows("WebBrowser1", "next"));
+    QCOMPARE(Evaluate("WebBrowser1", "JSON.stringify([alert(1), confirm(1), prompt(1, 2)])"),
+             QVariant("[null,false,null]"));
+
+    for (const QString box : {"alert", "confirm", "prompt"}) {
+      const QSignalSpy ended(View("WebBrowser1"), &QWebEngineView::renderProcessTerminated);
+      View("WebBrowser1")->page()->runJavaScript("document.title = 1; for (;;) " + box + "(1)");
+      EVENTUALLY(!ended.isEmpty());
+      Click("Image2");
+      EVENTUALLY(Shows("WebBrowser1", "home"));
+    }
+  }
+
+  void NoLinkIsHandedToTheDesktop() {
+    QDesktopServices::setUrlHandler("smb", this, "OpenOnTheDesktop");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("smb"); });
+    site.Serve("/next", "<title>next</title>");
+    FollowLink("href=smb://host/share onclick='setTimeout(() => location = `/next`, 300)'");
+    EVENTUALLY(Shows("WebBrowser1", "next"));
+    QCOMPARE(handedOver, {});
+  }
+
+  void ThePanesMenuOffersNoSaving() {
+    site.Serve("/clip.mp4", MakeClip());
+    FollowLink(
+        "href=#><img src=/picture width=100 height=100><video src=/clip.mp4 width=100></video");
+    const std::pair<int, QString> cases[] = {
+        {50, "Copy image address"}, {150, "Copy media address"}, {400, "Copy link address"}};
+    for (const auto& [x, entry] : cases) {
+      QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, {x, 120});
+      EVENTUALLY(QApplication::activePopupWidget());
+      QStringList entries;
+      for (const QAction* action : QApplication::activePopupWidget()->actions()) {
+        entries.append(action->isVisible() ? action->text() : "");
+      }
+      QApplication::activePopupWidget()->close();
+      QVERIFY2(entries.contains(entry) && entries.filter("Save").isEmpty(),
+               qPrintable(entries.join('|')));
+    }
   }
 
   void GrabLinkHandsTheAddressToTheDownloadPage_data() {

@@ -1,10 +1,14 @@
 #include "platform/controls/web_pane.h"
 
+#include <QAction>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <csignal>
 
 #include "platform/locations.h"
 
@@ -17,12 +21,56 @@ QUrl ToUrl(const QString& address) {
   return url.host() == kProductSiteHost ? QUrl("qrc:/site" + url.path()) : url;
 }
 
+// A page that cannot reach beyond its pane. The engine's boxes would hold the whole window, so a
+// script's are dismissed unseen.
+class ConfinedPage : public QWebEnginePage {
+ public:
+  explicit ConfinedPage(QObject* parent) : QWebEnginePage(parent) {
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // Nothing accepts the engine's downloads.
+    for (const auto save :
+         {SavePage, DownloadLinkToDisk, DownloadImageToDisk, DownloadMediaToDisk}) {
+      action(save)->setVisible(false);
+    }
+  }
+
+ protected:
+  void javaScriptAlert(const QUrl&, const QString&) override { CountBox(); }
+
+  bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+    CountBox();
+    return false;
+  }
+
+  // The engine's own question before a page is left comes here too, and only its words tell it.
+  bool javaScriptConfirm(const QUrl&, const QString& question) override {
+    CountBox();
+    return question == tr("Are you sure you want to leave this page? "
+                          "Changes that you made may not be saved.");
+  }
+
+ private:
+  // An endless run of boxes ends only with its process, for which the site's next page would wait.
+  void CountBox() {
+    constexpr int kEndlessRun = 100;
+    boxesInRun_ = runEnd_.hasExpired() ? 1 : boxesInRun_ + 1;
+    runEnd_.setRemainingTime(std::chrono::seconds(1));
+    if (boxesInRun_ % kEndlessRun == 0 && renderProcessPid() > 0) {
+      kill(static_cast<pid_t>(renderProcessPid()), SIGKILL);
+    }
+  }
+
+  int boxesInRun_ = 0;
+  QDeadlineTimer runEnd_;
+};
+
 }  // namespace
 
 // The view uses the engine's default profile, which is off the record.
 WebPane::WebPane(QWidget* parent, const Placement& placement)
     : QWidget(parent), view_(new QWebEngineView(this)) {
   Place(this, placement);
+  view_->setPage(new ConfinedPage(view_));
   view_->resize(size());
   setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(view_);
