@@ -83,13 +83,13 @@ class ConversionPageTest : public WindowFixture {
 
   void ConvertStartsTheLineOfTheLastClick() {
     home->WriteRecorder(kSystem + "ffmpeg");
-    home->Write(kDownloads + "my\\ \"clip\".flv");
+    home->Write(kDownloads + "my\\ \"clip\"\n.flv");
     home->Write(kDownloads + "other.flv");
     Open("Image5");
     Click("Command4");
     QCOMPARE(beeps, 1);
 
-    ClickRow(Find<FileList>("arquivo"), "my\\ \"clip\".flv");
+    ClickRow(Find<FileList>("arquivo"), "my\\ \"clip\"\n.flv");
     Type("qualidade_SOM", "44100");
     Type("video_LARGURA", "640");
     Type("video_ALTURA", "360");
@@ -101,7 +101,7 @@ class ConversionPageTest : public WindowFixture {
     QTest::keyClick(form->focusWidget(), Qt::Key_Return);
     const QStringList call{"ffmpeg",
                            "-i",
-                           home->Path(kDownloads) + "/my\\ \"clip\".flv",
+                           home->Path(kDownloads) + "/my\\ \"clip\"\n.flv",
                            "-ar",
                            "44100",
                            "-b",

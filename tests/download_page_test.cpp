@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QSignalSpy>
+
 #include "download/video_code.h"
 #include "support/window_fixture.h"
 
@@ -40,6 +43,19 @@ class DownloadPageTest : public WindowFixture {
     QTest::keyClicks(form->focusWidget(), "typed");
     QCOMPARE(Text("URLVideo"), "h");
     EVENTUALLY(site.Requests().contains("http://www.youtube.com/v/typed&hl=en&fs=1"));
+  }
+
+  void APasteLosesItsLineBreaksAndIsOneChange() {
+    Open();
+    Type("nomevideo", "<>");
+    auto* box = Find<TextBox>("nomevideo");
+    const QSignalSpy changes(box, &TextBox::Change);
+    QApplication::clipboard()->setText(" My \r\ntitle\u2028 \n");
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(changes.size(), 1);
+    QTest::keyClick(box, '!');
+    QCOMPARE(box->Text(), "< My title !>");
   }
 
   void EachButtonStartsItsScript() {

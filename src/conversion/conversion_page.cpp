@@ -81,6 +81,8 @@ ConversionPage::ConversionPage(QWidget* parent, Drives& drives, Beep beep)
       ffmpegcomandos(new TextBox(window(), {"ffmpegcomandos", {1680, 6240, 1815, 285}},
                                  "ffmpegcomandos", {}, Border::kNone)) {
   ffmpegcomandos->hide();
+  // The line names the chosen file exactly, even one with a line break in its name.
+  ffmpegcomandos->setValidator(nullptr);
   AddTiles();
   AddFieldLabels();
   new Picture(this, {"Image13", {0, -120, 7485, 3060}}, "conversion_page");

@@ -9,7 +9,7 @@
 
 namespace quiravo {
 
-// One line of any length.
+// One line of any length. Its validator keeps line breaks out.
 class TextBox : public QLineEdit {
   Q_OBJECT
 
