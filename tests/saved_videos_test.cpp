@@ -1,5 +1,7 @@
 #include <QTimer>
+#include <QWindow>
 
+#include "support/tools.h"
 #include "support/window_fixture.h"
 
 namespace quiravo {
@@ -133,6 +135,15 @@ class SavedVideosTest : public WindowFixture {
     QDir(home->Path(kConverted)).removeRecursively();
     ClickAt(AskToDelete("kept.mp4"), kYes);
     QCOMPARE(WatchList()->Path(), "c:\\");
+  }
+
+  void TheBinBringsAMinimizedDialogBack() {
+    Open("Image6");
+    QWidget* dialog = AskToDelete("");
+    RunTool("xdotool", {"windowminimize", "--sync", QString::number(dialog->winId())});
+    EVENTUALLY(dialog->isMinimized() && !dialog->windowHandle()->isExposed());
+    Click("Image21");
+    EVENTUALLY(!dialog->isMinimized() && dialog->windowHandle()->isExposed());
   }
 
   void TheWarningBlinks() {

@@ -19,6 +19,7 @@ Window::Window(const Placement& clientArea, const QString& caption, const QColor
 
 void Window::Show() {
   if (isVisible()) {
+    showNormal();
     raise();
     activateWindow();
     return;

@@ -12,7 +12,8 @@ class Window : public QWidget {
  public:
   Window(const Placement& clientArea, const QString& caption, const QColor& background);
 
-  // Modeless. The window comes up centred on the screen; one that is up comes to the front.
+  // Modeless. The window comes up centred on the screen; one that is up, or minimized, comes to the
+  // front.
   void Show();
 };
 
