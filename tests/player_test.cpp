@@ -1,6 +1,8 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QSlider>
 
@@ -131,6 +133,25 @@ class PlayerTest : public WindowFixture {
       QVERIFY2(read(opened.Number(), event, sizeof event) < 0, name);
     }
     QCOMPARE(site.Requests().filter("bait"), {});
+  }
+
+  void EachFileTriesTheSoundServerAgain() {
+    int calls = 0;
+    QLocalServer server;
+    QVERIFY(server.listen(home->Path("../pulse")));
+    connect(&server, &QLocalServer::newConnection, this, [&] {
+      delete server.nextPendingConnection();
+      ++calls;
+    });
+    qputenv("PULSE_SERVER", server.fullServerName().toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
+    home->Write(kConverted + "good.mp4", clip);
+    Open("Image6");
+    Play("good.mp4");
+    EVENTUALLY(Seconds() > 0);
+    QVERIFY(std::exchange(calls, 0) > 0);
+    Play("good.mp4");
+    EVENTUALLY(calls > 0);
   }
 
   void TheControlsSteerThePlayback() {

@@ -15,6 +15,8 @@ constexpr std::pair<const char*, const char*> kOptions[] = {
     {"vo", "libmpv"},
     {"idle", "yes"},
     {"audio-fallback-to-null", "yes"},
+    // Or the silent stand-in for a missing sound device would be kept for the next file.
+    {"gapless-audio", "no"},
     {"audio-client-name", "QuiravoVelmora3"},
     {"audio-display", "no"},
     {"sid", "no"},
