@@ -157,8 +157,7 @@ class Bench : public WindowFixture {
     };
     std::ofstream("/proc/self/clear_refs") << 5;  // resets the peak
     const double before = ReadKilobytes("/proc/self/status", "VmHWM:");
-    Compare(
-        "Copying 1 GB", 5, 1.1, [&] { return timed(ours); }, [&] { return timed(plain); });
+    Compare("Copying 1 GB", 5, 1.1, std::bind_front(timed, ours), std::bind_front(timed, plain));
     return (ReadKilobytes("/proc/self/status", "VmHWM:") - before) / 1024;
   }
 

@@ -10,12 +10,14 @@ read_fetcher_line() {
   case $1 in
     "[download] "*%* | "[download] "*" at "*) show_progress "Downloading: ${1#* }" ;;
     *"ERROR: "* | *"Got error: "* | *": error: "*) tool_errors+=$1$'\n' ;;
+    "WARNING: "*) last_warning=$1 ;;
   esac
 }
 
 # Sets source to the fetched file, which lies in the work folder.
 # fetch CODE
 fetch() {
+  local last_warning=''
   # yt-dlp expands "%" and "$" in the paths that it is given, so it is given none.
   run_tool read_fetcher_line env --chdir="$work_folder" yt-dlp \
     --ignore-config --no-cache-dir --newline --no-playlist --playlist-items 1 \
@@ -29,6 +31,8 @@ fetch() {
     return
   fi
 
+  # Newer versions of yt-dlp give the cause of this error only in the warning before it.
+  [[ $tool_errors != *"Failed to extract any player response"* ]] || tool_errors+=$last_warning
   fail_if_out_of_room "$tool_errors"
   case $tool_errors in
     *"urlopen error"* | *"Failed to resolve"* | *"Failed to establish"*)

@@ -181,7 +181,7 @@ convert_file() {
   ((status != 0)) || return 0
   case $tool_errors in
     *"Permission denied"*) fail "$description cannot be read." ;;
-    *"'0:a:0' matches no streams"*) fail "$description has no sound." ;;
+    *"'0:a:0' matches no streams"* | *"'0:a:0' for option 'map'"*) fail "$description has no sound." ;;
     *"not on whitelist"* | *"Invalid data found"* | *"End of file"* | *"matches no streams"* | *"Empty output"*)
       fail "$description is not a video, or is damaged."
       ;;

@@ -140,6 +140,23 @@ class DownloadScriptsTest : public QObject {
              qPrintable(job.Errors()));
   }
 
+  // The words of a newer yt-dlp, which it has only for the real site.
+  void AWarningExplainsOnlyAnErrorWithoutACause() {
+    const std::pair<QString, QString> cases[] = {
+        {"Failed to extract any player response", "The video site cannot be reached.\n"},
+        {"Private video", "The video could not be fetched: Private video\n"},
+    };
+    for (const auto& [error, line] : cases) {
+      home->WriteScript("bin/yt-dlp", QString(R"(
+          echo "WARNING: [youtube] Unable to download API page: Failed to resolve 'www.youtube.com'"
+          echo "ERROR: %1"; exit 1)")
+                                          .arg(error));
+      Job job(Script(), {"code", "name"});
+      QCOMPARE(job.Finish(), 1);
+      QCOMPARE(job.Errors(), line);
+    }
+  }
+
   void WhatIsMissingIsNamed() {
     QDir().rmdir(home->Path(kDownloads));
     Job noFolder(Script(), {"-good", "name"}, Job::Terminal::kAttached);

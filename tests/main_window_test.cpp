@@ -5,6 +5,7 @@
 #include <QWebEngineView>
 #include <span>
 
+#include "platform/controls/artwork.h"
 #include "support/tools.h"
 #include "support/window_fixture.h"
 
@@ -167,6 +168,20 @@ class MainWindowTest : public WindowFixture {
     Click("Image4");
     EVENTUALLY(Shows("Navegador", "Quiravo Velmora news"));
     QCOMPARE(Evaluate("Navegador", "document.documentElement.scrollHeight").toInt(), 185);
+  }
+
+  // Unlike the pictures, these are drawn by plug-ins, and are blank where those are missing.
+  void TheControlsHaveTheirIcons() {
+    Open();
+    const QIcon icons[] = {
+        Find<QAbstractButton>("stop")->icon(),
+        Find<DriveList>("Drive1")->itemIcon(0),
+        Find<DirectoryList>("Dir1")->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>(),
+        QPixmap(ArtworkFile("drop_down")),
+    };
+    for (const QIcon& icon : icons) {
+      QVERIFY(!icon.pixmap(16).isNull());
+    }
   }
 
   void TheBarMovesTheBrowsingPane() {

@@ -14,6 +14,13 @@ namespace quiravo {
 
 constexpr int kClipSeconds = 20;
 
+// Writes a quarter turn into the matrix of the first track, as a phone does. No option of ffmpeg
+// does so in all of its versions.
+QByteArray MarkedAsTurned(QByteArray movie) {
+  const QByteArray turn = QByteArray::fromHex("00000000 00010000 00000000 ffff0000 00000000");
+  return movie.replace(movie.indexOf("tkhd", movie.lastIndexOf("moov")) + 44, turn.size(), turn);
+}
+
 class PlayerTest : public WindowFixture {
   Q_OBJECT
 
@@ -67,8 +74,7 @@ class PlayerTest : public WindowFixture {
       home->Write(kConverted + name, MakeClip(name.right(3), options, 8));
     }
     home->Write(kConverted + "sound.mp3", MakeClip("mp3", "", 7));
-    RunTool("ffmpeg", {"-i", home->Path(kConverted + "large.mov"), "-c", "copy", "-metadata:s:v",
-                       "rotate=90", home->Path(kConverted + "turned.mp4")});
+    home->Write(kConverted + "turned.mp4", MarkedAsTurned(home->Read(kConverted + "large.mov")));
     Open("Image6");
     for (const auto& [name, options, shown] : cases) {
       Play(name);

@@ -228,15 +228,14 @@ class SavedVideosTest : public WindowFixture {
 
   void TheListsStartInTheWorkingFolder() {
     const auto within = [this](const char* path) { return home->Path(path).toStdString(); };
+    const auto mounted = [&] { return std::vector<Volume>{{within("stick"), "STICK"}}; };
     QDir(home->Path()).mkpath("stick/films");
     const std::pair<std::string, QString> cases[] = {
         {within("QuiravoVelmora"), "C:\\QuiravoVelmora"},
         {within("stick/films"), "D:\\films"},
         {"/usr/bin", "Z:\\usr\\bin"}};
     for (const auto& [workingFolder, path] : cases) {
-      Drives drives(within(""), workingFolder, [&] {
-        return std::vector<Volume>{{within("stick"), "STICK"}};
-      });
+      Drives drives(within(""), workingFolder, mounted);
       const SavePage page(nullptr, drives);
       QCOMPARE(page.findChild<DriveList*>()->Drive(), path.left(2));
       QCOMPARE(static_cast<DirectoryList*>(page.findChild<QWidget*>("Dir1"))->Path(), path);

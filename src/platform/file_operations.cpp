@@ -23,7 +23,7 @@ constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 constexpr int kReadOnly = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
 
 std::optional<struct stat> RegularFileStatus(const Descriptor& file) {
-  struct stat status {};
+  struct stat status = {};
   const bool isRegular = fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode);
   return isRegular ? std::optional(status) : std::nullopt;
 }
@@ -168,7 +168,7 @@ Outcome CopyFile(Drives& drives, const QString& source, const QString& destinati
   const std::string firstName = NameForVolume(folder.Number(), to->filename());
   for (int number = 1;; ++number) {
     const std::string name = NumberedName(firstName, number);
-    struct stat status {};
+    struct stat status = {};
     if (fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
       return errno == ENOENT ? WriteCopy(original, folder.Number(), firstName, number)
                              : Outcome::kFailed;
@@ -181,7 +181,7 @@ Outcome CopyFile(Drives& drives, const QString& source, const QString& destinati
 
 Outcome DeleteFile(Drives& drives, const QString& path) {
   const auto file = drives.HostFile(path);
-  struct stat status {};
+  struct stat status = {};
   if (!file || lstat(file->c_str(), &status) != 0) {
     return Outcome::kFailed;
   }

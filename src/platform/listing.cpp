@@ -17,7 +17,7 @@ namespace {
 EntryKind KindOf(DIR* folder, const dirent& entry) {
   bool isFolder = entry.d_type == DT_DIR;
   if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
-    struct stat status {};
+    struct stat status = {};
     isFolder = fstatat(dirfd(folder), entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
   }
   return isFolder ? EntryKind::kFolder : EntryKind::kFile;
