@@ -147,6 +147,17 @@ systemd-1 /mnt/later autofs rw 0 0
     QCOMPARE(home->Read(kConverted + lookalike), "other");
   }
 
+  // Must open the display's first console. Openbox keeps a stale entry for a window that closes
+  // while it is being taken on, and then ignores the next console, which gets the same number.
+  void TheConsoleIsAMinimizedTerminal() {
+    home->WriteScript("child",
+                      R"(until xprop -id "$WINDOWID" WM_STATE | grep state:; do :; done >~/t
+                                  [[ -t 0 && -t 1 ]] && mv ~/t ~/state)");
+    QCOMPARE(StartCommandLine(home->drives, R"(C:\child a)", WindowStyle::kMinimizedWithFocus),
+             Outcome::kDone);
+    EVENTUALLY_EQUAL(home->Read("state").trimmed(), "window state: Iconic");
+  }
+
   void HostileArgumentsArriveWholeThroughTheConsole() {
     home->WriteRecorder("child");
     const QStringList arguments{"",      "two words",     "\"a' $(touch b) `c` ;&|<>^%PATH%*",
@@ -157,15 +168,6 @@ systemd-1 /mnt/later autofs rw 0 0
         Outcome::kDone);
     EVENTUALLY_EQUAL(home->Calls(), QList<QStringList>{QStringList("child") + arguments});
     QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
-  }
-
-  void TheConsoleIsAMinimizedTerminal() {
-    home->WriteScript("child",
-                      R"(until xprop -id "$WINDOWID" WM_STATE | grep state:; do :; done >~/t
-                                  [[ -t 0 && -t 1 ]] && mv ~/t ~/state)");
-    QCOMPARE(StartCommandLine(home->drives, R"(C:\child a)", WindowStyle::kMinimizedWithFocus),
-             Outcome::kDone);
-    EVENTUALLY_EQUAL(home->Read("state").trimmed(), "window state: Iconic");
   }
 
   void AStartWithoutAProgramFailsAndOpensNoConsole() {
